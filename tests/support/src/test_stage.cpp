@@ -7,7 +7,8 @@ namespace support {
 using namespace runtime;
 
 SymbolId Sketch::square() {
-    const Box box{.rect = {10.0 * squares_++, 10.0 * row_, 10, 10}, .color = 0x000000ff};
+    constexpr double side = 8;
+    const Box box{.rect = {side * squares_++, side * row_, side, side}, .color = 0x000000ff};
     return add({.drawings = {{.figures = {box}}}});
 }
 

@@ -1,0 +1,51 @@
+#include "stand_in_views.h"
+
+namespace services {
+namespace {
+
+template <class View>
+std::shared_ptr<View> loadView(runtime::Stage& stage, const std::string& path, std::string_view className) {
+    try {
+        return std::static_pointer_cast<View>(
+            stage.instantiate(path, {.root = runtime::clipClass<View>(className)}));
+    } catch (const runtime::BadMovie&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<ConsentForm> ConsentForm::load(runtime::Stage& stage) {
+    return loadView<ConsentForm>(stage, "stand_ins/consent", "ConsentForm");
+}
+
+ConsentForm::ConsentForm(const runtime::ClipSetup& setup) : Clip(setup) {
+    addFrameScript(1, [this] {
+        consent_accept->tapped.arm(*this, &ConsentForm::close, true);
+        consent_decline->tapped.arm(*this, &ConsentForm::close, false);
+    });
+}
+
+void ConsentForm::close(bool accepted) {
+    stage().display().removeChild(*this);
+    answered.emit(accepted);
+}
+
+std::shared_ptr<InterstitialView> InterstitialView::load(runtime::Stage& stage) {
+    return loadView<InterstitialView>(stage, "stand_ins/interstitial", "InterstitialView");
+}
+
+InterstitialView::InterstitialView(const runtime::ClipSetup& setup) : Clip(setup) {
+    addFrameScript(1, [this] { tapped.arm(*this, &InterstitialView::close); });
+}
+
+void InterstitialView::close() {
+    stage().display().removeChild(*this);
+    closed.emit();
+}
+
+std::shared_ptr<runtime::Clip> loadBannerView(runtime::Stage& stage) {
+    return loadView<runtime::Clip>(stage, "stand_ins/banner", "");
+}
+
+}  // namespace services

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/stage.h"
+
+// Each `load` gives null if the view's movie is missing or damaged. A view shows once it is added
+// to the display, and the two that take taps leave it by themselves.
+namespace services {
+
+class ConsentForm final : public runtime::Clip {
+public:
+    static std::shared_ptr<ConsentForm> load(runtime::Stage& stage);
+    explicit ConsentForm(const runtime::ClipSetup& setup);
+
+    runtime::Event<bool> answered;  ///< Whether the user accepted.
+
+private:
+    void close(bool accepted);
+
+    runtime::PlacedClip consent_accept = placed("consent_accept", {1});
+    runtime::PlacedClip consent_decline = placed("consent_decline", {1});
+};
+
+/// A tap anywhere on it closes it.
+class InterstitialView final : public runtime::Clip {
+public:
+    static std::shared_ptr<InterstitialView> load(runtime::Stage& stage);
+    explicit InterstitialView(const runtime::ClipSetup& setup);
+
+    runtime::Event<> closed;
+
+private:
+    void close();
+};
+
+std::shared_ptr<runtime::Clip> loadBannerView(runtime::Stage& stage);
+
+}  // namespace services

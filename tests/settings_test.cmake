@@ -1,0 +1,22 @@
+cmake_policy(VERSION 3.25)
+
+function(expect outcome name value)
+    execute_process(COMMAND ${CMAKE_COMMAND} "-D${name}=${value}" -P ${PROJECT}/cmake/Settings.cmake
+                    RESULT_VARIABLE failed ERROR_VARIABLE complaint)
+    if(outcome STREQUAL "accepted" AND failed)
+        message(SEND_ERROR "${name}=${value} was refused: ${complaint}")
+    elseif(outcome STREQUAL "refused" AND NOT (failed AND complaint MATCHES "${name} must"))
+        message(SEND_ERROR "${name}=${value} was not refused by name: ${complaint}")
+    endif()
+endfunction()
+
+expect(accepted GROOVES_WEB_HOST "music-school.example.org:8443")
+expect(accepted GROOVES_BANNER_AD_UNIT_ID "ca-app-pub-0000/1111")
+expect(refused GROOVES_WEB_HOST "")
+expect(refused GROOVES_WEB_HOST "https://example.com")
+expect(refused GROOVES_WEB_HOST "example.com/courses")
+expect(refused GROOVES_STORE_BASE_ADDRESS "http://store.example.com")
+expect(refused GROOVES_STORE_BASE_ADDRESS "https://store.example.com/")
+expect(refused GROOVES_PRO_APP_ID "com.example.pro&x=1")
+expect(refused GROOVES_PRO_APP_ID "com.example.grooves")
+expect(refused GROOVES_ADMOB_APPLICATION_ID "a\"b")
