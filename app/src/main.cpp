@@ -1,0 +1,76 @@
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <iostream>
+#include <utility>
+
+#include "app/app.h"
+#include "desktop/browser.h"
+#include "desktop/sample_clock.h"
+#include "desktop/window.h"
+
+namespace {
+
+using runtime::Seconds;
+
+/// While anything moves or sounds, the device is topped up this often, and painted every other time.
+constexpr Seconds tickInterval = 0.008;
+constexpr Seconds paintInterval = 0.015;
+
+class Stopwatch {
+public:
+    /// The time since the last lap.
+    Seconds lap() {
+        const auto now = std::chrono::steady_clock::now();
+        return std::chrono::duration<Seconds>(now - std::exchange(lapStart_, now)).count();
+    }
+
+private:
+    std::chrono::steady_clock::time_point lapStart_ = std::chrono::steady_clock::now();
+};
+
+std::unique_ptr<desktop::SoundDevice> startSound(app::App& app, services::Trace& trace) {
+    if (!app.loadSounds()) return nullptr;
+    auto device = desktop::SoundDevice::open();
+    if (!device) trace.write("There is no sound device; carrying on without sound");
+    return device;
+}
+
+void run(app::App& app, desktop::Window& window, desktop::SampleClock& clock) {
+    Stopwatch stopwatch;
+    Seconds sincePaint = 0;
+    while (window.isOpen()) {
+        const Seconds elapsed = stopwatch.lap();
+        sincePaint += elapsed;
+        if (app.timeToNextChange() == 0) clock.tick(elapsed, [&](auto samples) { app.play(samples); });
+
+        const std::optional<Seconds> stillFor = app.timeToNextChange();
+        const bool busy = stillFor == 0;
+        if (!busy || sincePaint >= paintInterval) {
+            window.paint();
+            sincePaint = 0;
+        }
+
+        desktop::Window::waitForInput(busy ? tickInterval : stillFor);
+        // Time spent asleep passes in silence, before the input that ended it.
+        if (!busy) app.stage().advance(std::min(stopwatch.lap(), stillFor.value_or(0)));
+        window.deliverInput();
+    }
+}
+
+}  // namespace
+
+int main() try {
+    services::StreamTrace trace(std::cerr);
+    desktop::Browser browser;
+    app::App app(runtime::moviesIn(app::programFolder()), browser, trace);
+
+    desktop::Window window("Seventy Grooves", app.stage());
+    window.paint();
+    desktop::SampleClock clock(startSound(app, trace), trace);
+    run(app, window, clock);
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "grooves: " << error.what() << '\n';
+    return 1;
+}

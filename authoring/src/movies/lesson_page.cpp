@@ -1,0 +1,103 @@
+#include "movies/lesson_page.h"
+
+#include <algorithm>
+#include <string>
+
+#include "drawing/icons.h"
+#include "drawing/tablature.h"
+
+namespace authoring {
+
+/// Positions are relative to a bar's cell.
+struct LessonPage::Layout {
+    int columns;
+    Point staffAt;
+    double stringPitch;
+    double stemLength;
+    double digitSize;
+    Point numberAt;
+    Point chordAt;
+    double chordSize;
+    double qualitySize;
+    Point playMarkAt;
+};
+
+namespace {
+
+using Layout = LessonPage::Layout;
+
+constexpr Layout roomy{2, {0, 44}, 17.5, 19, 15, {7, 21}, {24, 20}, 16, 14, {178, 20}};
+constexpr Layout twelveBars{2, {0, 27}, 12.8, 14, 13, {6, 11.5}, {25, 11}, 13, 12, {180, 11}};
+constexpr Layout barToALine{1, {52, 9}, 11.2, 13, 13, {5, 13}, {4, 37}, 15, 10.5, {11, 62}};
+
+constexpr Rect printedArea = theme::lessonCard.grownBy(-4);
+
+bool anyStroke(const Exercise& exercise, const auto& test) {
+    return std::ranges::any_of(exercise.bars,
+                               [&](const Bar& bar) { return std::ranges::any_of(bar.strokes, test); });
+}
+
+const Layout& layoutFor(const Exercise& exercise) {
+    if (exercise.bars.size() > 8) return twelveBars;
+    const int grain = exercise.band->swung ? quarter : eighth;
+    return anyStroke(exercise, [&](const Stroke& stroke) { return stroke.onset % grain != 0; }) ? barToALine
+                                                                                                : roomy;
+}
+
+/// Frets that stand in a column need air between them.
+double digitSizeFor(const Exercise& exercise, const Layout& layout) {
+    const bool stacked = anyStroke(exercise, [](const Stroke& stroke) { return stroke.notes.size() > 1; });
+    return stacked ? std::min(layout.digitSize, 1.08 * layout.stringPitch) : layout.digitSize;
+}
+
+}  // namespace
+
+LessonPage::LessonPage(const Exercise& exercise)
+    : exercise_(exercise), layout_(layoutFor(exercise)), digitSize_(digitSizeFor(exercise, layout_)) {}
+
+Rect LessonPage::cell(int bar) const {
+    const int rows = static_cast<int>(exercise_.bars.size()) / layout_.columns;
+    const int row = bar / layout_.columns;
+    const double height = printedArea.height / rows;
+    return column({printedArea.x, printedArea.y + row * height, printedArea.width, height},
+                  bar % layout_.columns, layout_.columns, 0);
+}
+
+Staff LessonPage::staff(int bar) const {
+    constexpr double edge = 4;
+    const Rect area = cell(bar);
+    const double left = std::max(area.x + layout_.staffAt.x, printedArea.x + edge);
+    const double right = std::min(area.right(), printedArea.right() - edge);
+    return {
+        .lines = {left, area.y + layout_.staffAt.y, right - left, layout_.stringPitch * (stringCount - 1)},
+        .stemLength = layout_.stemLength,
+        .digitSize = digitSize_,
+        .swung = exercise_.band->swung};
+}
+
+Canvas LessonPage::music() const {
+    Canvas canvas;
+    const auto& bars = exercise_.bars;
+    for (int i = 0; i < std::ssize(bars); ++i) {
+        const Point corner = cell(i).topLeft();
+        canvas.text(std::to_string(i + 1), theme::fine.in(theme::pencil), corner + layout_.numberAt);
+        drawChordName(canvas, bars[i].chord, {layout_.chordSize, theme::bold, theme::ink},
+                      layout_.qualitySize, corner + layout_.chordAt);
+        drawTablature(canvas, staff(i), bars[i],
+                      i + 1 < std::ssize(bars) && bars[i + 1].strokes.front().tied);
+    }
+    return canvas;
+}
+
+Canvas LessonPage::invitation() const {
+    Canvas canvas;
+    for (int i = 0; i < std::ssize(exercise_.bars); ++i) {
+        const Point mark = cell(i).topLeft() + layout_.playMarkAt;
+        canvas.fill(cell(i).grownBy(-1.5), theme::blend(theme::paper, theme::glow, 0.55), 9)
+            .disc(mark, 8, theme::rust)
+            .icon(icons::play, mark, 10, theme::paper);
+    }
+    return canvas;
+}
+
+}  // namespace authoring

@@ -1,0 +1,30 @@
+#include "texts.h"
+
+namespace authoring {
+
+Texts::Texts(const Source& source) : file_(source.name) {
+    for (const Source::Line& line : source.lines) {
+        const auto equals = line.text.find('=');
+        if (equals == std::string::npos) throw SourceError(line.where, "expected \"name = text\"");
+        const std::string name = trimmed(line.text.substr(0, equals));
+        const std::string text = trimmed(line.text.substr(equals + 1));
+        if (text.empty()) throw SourceError(line.where, name + " has no text");
+        if (!words_.emplace(name, Words(text, line.where)).second) {
+            throw SourceError(line.where, name + " is given twice");
+        }
+    }
+}
+
+const Words& Texts::operator[](const std::string& name) const {
+    const auto found = words_.find(name);
+    if (found == words_.end()) throw SourceError({file_}, "the text " + name + " is missing");
+    return found->second;
+}
+
+Words inEveryLanguage(const AllTexts& all, const std::string& name) {
+    std::string joined;
+    for (const Texts& texts : all) joined += (joined.empty() ? "" : " · ") + texts[name].text;
+    return {joined, {"the five texts named " + name}};
+}
+
+}  // namespace authoring

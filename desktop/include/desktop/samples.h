@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+namespace desktop {
+
+inline constexpr int sampleRate = 48'000;
+
+struct Sample {
+    std::int16_t left = 0;
+    std::int16_t right = 0;
+};
+
+}  // namespace desktop
