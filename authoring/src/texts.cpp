@@ -1,5 +1,7 @@
 #include "texts.h"
 
+#include <set>
+
 namespace authoring {
 
 Texts::Texts(const Source& source) : file_(source.name) {
@@ -23,7 +25,11 @@ const Words& Texts::operator[](const std::string& name) const {
 
 Words inEveryLanguage(const AllTexts& all, const std::string& name) {
     std::string joined;
-    for (const Texts& texts : all) joined += (joined.empty() ? "" : " · ") + texts[name].text;
+    std::set<std::string> said;
+    for (const Texts& texts : all) {
+        const std::string& text = texts[name].text;
+        if (said.insert(text).second) joined += (joined.empty() ? "" : " · ") + text;
+    }
     return {joined, {"the five texts named " + name}};
 }
 

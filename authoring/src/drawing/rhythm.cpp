@@ -9,9 +9,9 @@ namespace authoring {
 namespace {
 
 constexpr Color color = theme::blend(theme::ink, theme::paper, 0.2);
-constexpr double stemWidth = 1.1;
-constexpr double beamHeight = 2.2;
-constexpr double beamPitch = 4.2;
+constexpr double stemWidth = 1;
+constexpr double beamHeight = 2;
+constexpr double beamPitch = 4;
 constexpr double stubLength = 6;
 constexpr double dotRadius = 1.4;
 

@@ -49,7 +49,7 @@ Played pluck(const StringNote& note, double beat, double length, int velocity) {
     if (note.fret) return {beat, length - breath, Instrument::guitar, open + *note.fret, velocity};
 
     // Too short for a pitch to form: only the pick is heard.
-    constexpr double scratch = 0.02;
+    constexpr double scratch = 0.025;
     return {beat, scratch, Instrument::mutedGuitar, open, velocity};
 }
 

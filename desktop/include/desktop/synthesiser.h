@@ -30,8 +30,8 @@ public:
     bool isSounding() const;
 
 private:
-    class Engine;
-    std::unique_ptr<Engine> engine_;
+    struct Performance;
+    std::unique_ptr<Performance> performance_;  // Null without a sound bank.
 };
 
 }  // namespace desktop

@@ -1,0 +1,172 @@
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "shell_tables/languages.h"
+#include "shell_tables/loader_buttons.h"
+#include "walk/simulation.h"
+
+namespace {
+
+using namespace runtime;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using walk::Simulation;
+
+double luminance(Color color) {
+    const auto linear = [&](int shift) {
+        const double value = ((color >> shift) & 0xff) / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(24) + 0.7152 * linear(16) + 0.0722 * linear(8);
+}
+
+/// Checks each text against the filled box that it was drawn on.
+void expectLegible(const Stage& stage) {
+    std::vector<std::pair<Rect, Color>> grounds;
+    for (const SceneItem& item : stage.scene()) {
+        const Rect bounds = boundsOf(*item.figure).movedBy(item.origin);
+        const auto* box = std::get_if<Box>(item.figure.get());
+        if (box && box->stroke == 0 && (box->color & 0xff) == 0xff && bounds.height > 10)
+            grounds.emplace_back(bounds, box->color);
+
+        const auto* text = std::get_if<Text>(item.figure.get());
+        if (!text || item.bounds().empty()) continue;
+        const Point middle = item.bounds().centre();
+        const auto ground = std::find_if(grounds.rbegin(), grounds.rend(),
+                                         [&](const auto& g) { return g.first.contains(middle); });
+        ASSERT_NE(ground, grounds.rend());
+        const double ratio = (luminance(text->color) + 0.05) / (luminance(ground->second) + 0.05);
+        EXPECT_GE(std::max(ratio, 1 / ratio), 4.5) << text->characters;
+    }
+}
+
+void expectRoomForFingers(const Clip& holder, const Rect& banner) {
+    for (const auto& clip : holder.children()) {
+        if (!clip->isShown()) continue;
+        const std::string& name = clip->name();
+        if (name != "btn_funk" &&
+            (name.starts_with("btn_") || name.starts_with("button_") || name.starts_with("compas"))) {
+            const Rect box = clip->bounds();
+            EXPECT_GE(std::min(box.width, box.height), 44) << name;
+            EXPECT_TRUE(box.intersection(banner).empty()) << name;
+        }
+        expectRoomForFingers(*clip, banner);
+    }
+}
+
+void expectUsable(const Simulation& app) {
+    expectLegible(app.stage);
+    expectRoomForFingers(app.stage.display(), app.isShown("banner") ? app.shown("banner").bounds() : Rect{});
+}
+
+void goBack(Simulation& app) {
+    app.choose("btn_remove_child");
+    if (app.isShown("interstitial_close")) app.choose("interstitial_close");
+}
+
+TEST(App, TheTypicalRoad) {
+    Simulation app;
+    app.enter("consent_accept", "btn_ing");
+    EXPECT_TRUE(app.isShown("CLIP0ING_78"));
+    EXPECT_TRUE(app.isShown("banner"));
+
+    const Clip& lesson = app.openLesson(12);
+    app.tap("button_play_blues_a");
+    app.wait(1);
+    app.tap("compas3_blues1a");
+    EXPECT_EQ(lesson.currentFrame(), 128);
+    app.wait(60);
+    EXPECT_TRUE(lesson.isPlaying());
+    EXPECT_LT(lesson.currentFrame(), 319);
+
+    app.choose("btn_remove_child");
+    EXPECT_FALSE(app.isShown("lecciones/12a"));
+    EXPECT_EQ(lesson.currentFrame(), 2);
+    app.choose("interstitial_close");
+    EXPECT_EQ(&app.openLesson(12), &lesson);
+    EXPECT_EQ(app.app.timeToNextChange(), std::nullopt);
+
+    EXPECT_THAT(app.trace,
+                ElementsAre("updateSuccessHandler", "ERROR: 1", "Google Play Services are Available",
+                            "Adverts Supported:       true", "Adverts Version:         placeholder",
+                            "interstitial shown", "interstitial dismissed"));
+}
+
+TEST(App, WhoeverDeclinesSeesNoAdvert) {
+    Simulation app;
+    app.enter("consent_decline");
+    app.openLesson(2);
+    app.choose("btn_remove_child");
+    EXPECT_EQ(app.stage.display().children().size(), 1);
+}
+
+TEST(App, AllEightyMoviesOpenThroughTheirButtonsAndAreUsable) {
+    Simulation app;
+    app.wait(0.1);
+    expectUsable(app);
+    app.enter("consent_accept");
+    const auto visit = [&](const shell::LoaderButtonEntry& button) {
+        SCOPED_TRACE(button.moviePath);
+        app.choose(button.className);
+        ASSERT_TRUE(app.isShown(button.moviePath));
+        expectUsable(app);
+        goBack(app);
+        EXPECT_FALSE(app.isShown(button.moviePath));
+    };
+
+    for (std::size_t i = 0; i < shell::languages.size(); ++i) {
+        app.choose(shell::languages[i].button);
+        visit(shell::instructionsButtons[i]);
+        visit(shell::rateButtons[i]);
+    }
+    for (const auto& button : shell::lessonButtons) visit(button);
+}
+
+TEST(App, TheLinksOpenTheirPagesAndDoubleTapsOpenNone) {
+    Simulation app;
+    app.enter();
+    app.choose("btn_courses");
+    app.choose("CLIPJALARVOTING_79");
+    for (const char* control : {"btn_guit", "btn_back", "btn_lec"}) {
+        const Point at = app.shown(control).bounds().centre();
+        app.stage.tap(at);
+        app.stage.tap(at);
+        expectUsable(app);
+    }
+    app.choose("btn_2");
+
+    const shell::Settings settings = app::builtInSettings();
+    EXPECT_THAT(app.opened, ElementsAre("https://" + settings.webHost + "/cursos-de-musica-gratis/en/2",
+                                        settings.storeBaseAddress +
+                                            "/store/apps/details?id=" + settings.secondGroupAppIds[1]));
+}
+
+TEST(App, NoTapFallsThroughAShownOrFailedMovie) {
+    const MovieSource real = moviesIn(app::programFolder());
+    Simulation app(
+        [&](std::string_view path) { return path == "lecciones/9a" ? parseMovie("{") : real(path); });
+    app.enter();
+    for (const char* button : {"CLIPLECC1_4", "CLIPLECC9_13", "CLIPJALARINSTING_80"}) {
+        app.choose(button);
+        const Rect back = app.shown("btn_remove_child").bounds();
+        for (int y = 1; y < 892; y += 23) {
+            for (int x = 1; x < 412; x += 23) {
+                if (const Point at{1.0 * x, 1.0 * y}; !back.contains(at)) app.stage.tap(at);
+            }
+        }
+        ASSERT_EQ(app.shown("CLIP0ING_78").children().back()->className(), button);
+        EXPECT_THAT(app.opened, IsEmpty());
+
+        app.stage.tap(back.centre());
+        app.stage.tap(back.centre());
+        EXPECT_FALSE(app.isShown("btn_remove_child"));
+    }
+
+    app.choose("button_1");
+    EXPECT_FALSE(app.isShown("00"));
+    app.choose("button_1");
+    EXPECT_EQ(app.shown("00").currentFrame(), 1);
+}
+
+}  // namespace
