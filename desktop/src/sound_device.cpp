@@ -26,6 +26,9 @@ private:
     int original_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
 };
 
+/// 16 ms. The device asks this often even when all is silent, which is all the app costs at rest.
+constexpr Uint16 bufferSamples = 768;
+
 class SdlSoundDevice final : public SoundDevice {
 public:
     explicit SdlSoundDevice(SDL_AudioDeviceID id) : id_(id) { SDL_PauseAudioDevice(id_, 0); }
@@ -49,7 +52,8 @@ std::unique_ptr<SoundDevice> SoundDevice::open() {
     const MutedStandardError muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
 
-    const SDL_AudioSpec wanted{.freq = sampleRate, .format = AUDIO_S16SYS, .channels = 2, .samples = 480};
+    const SDL_AudioSpec wanted{
+        .freq = sampleRate, .format = AUDIO_S16SYS, .channels = 2, .samples = bufferSamples};
     const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     return id == 0 ? nullptr : std::make_unique<SdlSoundDevice>(id);
 }

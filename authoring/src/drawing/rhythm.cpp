@@ -13,7 +13,7 @@ constexpr double stemWidth = 1;
 constexpr double beamHeight = 2;
 constexpr double beamPitch = 4;
 constexpr double stubLength = 6;
-constexpr double dotRadius = 1.4;
+constexpr double dotRadius = 1.7;
 
 void drawRest(Canvas& canvas, const Staff& staff, const Stroke& rest) {
     const double size = 1.45 * staff.digitSize;

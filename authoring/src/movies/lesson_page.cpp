@@ -50,6 +50,17 @@ double digitSizeFor(const Exercise& exercise, const Layout& layout) {
     return stacked ? std::min(layout.digitSize, 1.08 * layout.stringPitch) : layout.digitSize;
 }
 
+/// Beside the staff, a long name shrinks until it fits.
+void drawChord(Canvas& canvas, const Chord& chord, const Layout& layout, Point corner) {
+    const auto draw = [&](Canvas& on, double scale) {
+        return drawChordName(on, chord, {scale * layout.chordSize, theme::bold, theme::ink},
+                             scale * layout.qualitySize, corner + layout.chordAt);
+    };
+    Canvas trial;
+    const double room = layout.staffAt.x - layout.chordAt.x - 3;
+    draw(canvas, layout.columns == 1 ? std::min(1.0, room / draw(trial, 1)) : 1);
+}
+
 }  // namespace
 
 LessonPage::LessonPage(const Exercise& exercise)
@@ -81,8 +92,7 @@ Canvas LessonPage::music() const {
     for (int i = 0; i < std::ssize(bars); ++i) {
         const Point corner = cell(i).topLeft();
         canvas.text(std::to_string(i + 1), theme::fine.in(theme::pencil), corner + layout_.numberAt);
-        drawChordName(canvas, bars[i].chord, {layout_.chordSize, theme::bold, theme::ink},
-                      layout_.qualitySize, corner + layout_.chordAt);
+        drawChord(canvas, bars[i].chord, layout_, corner);
         drawTablature(canvas, staff(i), bars[i],
                       i + 1 < std::ssize(bars) && bars[i + 1].strokes.front().tied);
     }
