@@ -25,7 +25,7 @@ public:
         runtime::Instrument instrument;
         int number;
 
-        auto operator<=>(const Key&) const = default;
+        auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
     };
 
     /// False if the file is not a sound bank with the instruments in it.

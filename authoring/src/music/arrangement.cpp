@@ -108,7 +108,8 @@ int bassKey(char degree, const Chord& chord, const Chord& next) {
     }
     // Stepping on a tone of this chord cannot clash with whatever the guitar plays over it.
     const auto distance = [&](int key) { return key == rootOf(next) ? 99 : std::abs(key - rootOf(next)); };
-    return std::ranges::min({lowFifth, fifth, root + chord.tones.third, root}, {}, distance);
+    return std::min({lowFifth, fifth, root + chord.tones.third, root},
+                    [&](int a, int b) { return distance(a) < distance(b); });
 }
 
 Part bassPart(const Exercise& exercise) {
