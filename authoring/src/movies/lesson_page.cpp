@@ -28,7 +28,7 @@ using Layout = LessonPage::Layout;
 
 constexpr Layout roomy{2, {0, 44}, 17.5, 19, 14, {7, 21}, {24, 20}, 16, 14, {178, 20}};
 constexpr Layout twelveBars{2, {0, 27}, 12.8, 14, 13, {6, 11.5}, {25, 11}, 13, 12, {180, 11}};
-constexpr Layout barToALine{1, {52, 9}, 11.2, 13, 13, {5, 13}, {4, 37}, 15, 10.5, {11, 62}};
+constexpr Layout barToALine{1, {52, 9}, 11.2, 13, 13, {5, 13}, {4, 37}, 15, 10.5, {14, 63}};
 
 constexpr Rect printedArea = theme::lessonCard.grownBy(-4);
 
