@@ -28,11 +28,11 @@ advertising_setting(GROOVES_BANNER_AD_UNIT_ID "example-banner-unit" "Ad-unit ID 
 advertising_setting(GROOVES_INTERSTITIAL_AD_UNIT_ID "example-interstitial-unit" "Ad-unit ID of the interstitial")
 
 set(label "[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?")
-set(host "${label}(\\.${label})*(:[0-9]+)?")
+set(host "(${label}\\.)*[A-Za-z]([A-Za-z0-9-]*[A-Za-z0-9])?")
 setting(GROOVES_WEB_HOST "www.example.com" "${host}"
-        "a host name such as www.example.com, with no scheme or path" "Host of the free-courses page")
+        "a host name such as www.example.com, with no scheme, port or path" "Host of the free-courses page")
 setting(GROOVES_STORE_BASE_ADDRESS "https://store.example.com" "https://${host}"
-        "https:// and a host name, with no path or closing slash" "Scheme and host of the store")
+        "https:// and a host name, with no port, path or closing slash" "Scheme and host of the store")
 
 app_setting(GROOVES_THIS_APP_ID "com.example.grooves" "this app")
 app_setting(GROOVES_PRO_APP_ID "com.example.grooves.pro" "the pro app")

@@ -24,7 +24,6 @@ void SectionPlayButton::playClickHandler() {
 
 void SectionPlayButton::onActionFrame() {
     goToAndStop(idleFrame);
-    // A lesson hidden since the tap stays parked. It would otherwise play on with no stop button in reach.
     if (!root().isOnDisplay()) return;
 
     if (section.playMode == PlayMode::play) {
@@ -52,7 +51,7 @@ void StopButton::stopClickHandler() {
 
 void StopButton::onActionFrame() {
     goToAndStop(idleFrame);
-    root().goToAndStop(restFrame);
+    if (root().isOnDisplay()) root().goToAndStop(restFrame);
 }
 
 }  // namespace lesson_player

@@ -4,7 +4,8 @@
 #include "runtime/clip.h"
 
 // Both kinds of button show their press frame for one frame after a tap, and only then, on their
-// action frame, move the lesson's root.
+// action frame, move the lesson's root. A lesson that was hidden in between stays parked: it would
+// otherwise play on with no stop button in reach.
 namespace lesson_player {
 
 /// Leads the root into one section.

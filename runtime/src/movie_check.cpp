@@ -12,6 +12,7 @@ constexpr double maxStageSide = 2'000;
 constexpr Frame maxFrames = 65'535;
 constexpr int maxDepth = 16;
 constexpr std::size_t maxElements = 100'000;
+constexpr std::size_t maxAnimations = 32;
 constexpr std::size_t maxTextBytes = 400;
 constexpr Seconds longestNote = 60;
 
@@ -92,7 +93,14 @@ void check(const Placement& placement, FrameSpan parentFrames, const Symbol& sym
 struct Extent {
     int depth = 1;
     std::size_t elements = 1;
+    std::size_t animations = 0;
 };
+
+/// Whether the placed clip plays on by itself, with no script or pose to hold it.
+bool isAnimation(const Placement& placement, const Symbol& symbol) {
+    const auto holds = [](const Pose& pose) { return pose.showFrame.has_value(); };
+    return symbol.className.empty() && symbol.frameCount > 1 && !std::ranges::all_of(placement.poses, holds);
+}
 
 Extent checkSymbol(const Symbol& symbol, const Movie& movie, const std::vector<Extent>& earlier) {
     requireWithin(symbol.frameCount, 1, maxFrames, "frame count");
@@ -113,12 +121,16 @@ Extent checkSymbol(const Symbol& symbol, const Movie& movie, const std::vector<E
     }
     for (const Placement& placement : symbol.placements) {
         require(placement.symbol < earlier.size(), "a placement refers to no earlier symbol");
-        check(placement, frames, movie.symbols[placement.symbol]);
-        extent.depth = std::max(extent.depth, earlier[placement.symbol].depth + 1);
-        extent.elements += earlier[placement.symbol].elements + placement.poses.size();
+        const Symbol& placed = movie.symbols[placement.symbol];
+        const Extent& inside = earlier[placement.symbol];
+        check(placement, frames, placed);
+        extent.depth = std::max(extent.depth, inside.depth + 1);
+        extent.elements += inside.elements + placement.poses.size();
+        extent.animations += inside.animations + (isAnimation(placement, placed) ? 1 : 0);
     }
     require(extent.depth <= maxDepth, "clips are nested too deeply");
     require(extent.elements <= maxElements, "too many clips and figures");
+    require(extent.animations <= maxAnimations, "too many clips play at once");
     return extent;
 }
 

@@ -154,6 +154,7 @@ TEST(Lesson, OfTapsWithinOneFrameTheLastDecides) {
 TEST(Lesson, HiddenBetweenATapAndItsActionItStaysParked) {
     Lesson lesson(12);
     lesson.tap("button_play_blues_a");
+    lesson.tap("button_stop_blues");
     const auto keptByItsLoader = lesson.root->shared_from_this();
     lesson.stage.display().removeChild(*lesson.root);
     lesson.root->goToAndStop(parkFrame);

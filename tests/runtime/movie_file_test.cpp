@@ -72,15 +72,17 @@ TEST(MovieFile, RefusesDamage) {
 }
 
 TEST(MovieFile, RefusesATreeTooDeepOrTooLarge) {
-    const auto nested = [](int depth, int copies) {
+    const auto nested = [](int depth, int copies, Frame frameCount = 1) {
         support::Sketch sketch;
         SymbolId inner = sketch.square();
         for (int level = 0; level < depth; ++level) {
-            inner = sketch.add({.placements = std::vector(copies, support::place("", inner))});
+            inner = sketch.add(
+                {.frameCount = frameCount, .placements = std::vector(copies, support::place("", inner))});
         }
         return sketch.finish({});
     };
     EXPECT_NO_THROW(checkMovie(nested(8, 2)));
+    EXPECT_THROW(checkMovie(nested(8, 2, 2)), BadMovie) << "hundreds of clips, all playing";
     EXPECT_THROW(checkMovie(nested(100, 1)), BadMovie);
     EXPECT_THROW(checkMovie(nested(12, 10)), BadMovie);
 }
