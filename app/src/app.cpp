@@ -55,8 +55,7 @@ bool App::loadSounds(const std::filesystem::path& bank) {
 
 void App::play(std::span<desktop::Sample> samples) {
     while (!samples.empty()) {
-        const auto block =
-            samples.first(std::min<std::size_t>(samples.size(), desktop::Synthesiser::blockSize));
+        const auto block = samples.first(std::min<std::size_t>(samples.size(), desktop::blockSize));
         stage_.advance(static_cast<double>(block.size()) / desktop::sampleRate);
         synthesiser_.render(block);
         samples = samples.subspan(block.size());

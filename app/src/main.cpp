@@ -46,7 +46,8 @@ void run(app::App& app, desktop::Window& window, desktop::SampleClock& clock) {
 
         const std::optional<Seconds> stillFor = app.timeToNextChange();
         const bool busy = stillFor == 0;
-        if (!busy || sincePaint >= paintInterval) {
+        // Painting afresh for every step of a resize would starve the sound.
+        if (!busy || (sincePaint >= paintInterval && !window.isBeingResized())) {
             window.paint();
             sincePaint = 0;
         }

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <glib.h>
+
 namespace authoring {
 namespace {
 
@@ -41,6 +43,9 @@ Source Source::of(const std::string& name, const std::string& contents) {
     for (std::string line; std::getline(stream, line);) {
         ++number;
         const std::string text = trimmed(withoutComment(line));
+        if (!g_utf8_validate(text.data(), std::ssize(text), nullptr)) {
+            throw SourceError({name, number}, "the file must be saved as UTF-8");
+        }
         if (!text.empty()) source.lines.push_back({{name, number}, text});
     }
     return source;

@@ -1,5 +1,6 @@
 #include "texts.h"
 
+#include <algorithm>
 #include <set>
 
 namespace authoring {
@@ -10,6 +11,9 @@ Texts::Texts(const Source& source) : file_(source.name) {
         if (equals == std::string::npos) throw SourceError(line.where, "expected \"name = text\"");
         const std::string name = trimmed(line.text.substr(0, equals));
         const std::string text = trimmed(line.text.substr(equals + 1));
+        if (std::ranges::any_of(text, [](unsigned char c) { return c < ' '; })) {
+            throw SourceError(line.where, name + " holds a tab or another control character");
+        }
         if (text.empty()) throw SourceError(line.where, name + " has no text");
         if (!words_.emplace(name, Words(text, line.where)).second) {
             throw SourceError(line.where, name + " is given twice");

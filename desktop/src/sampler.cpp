@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "desktop/synthesiser.h"
+#include "desktop/samples.h"
 
 namespace desktop {
 namespace {
@@ -113,14 +113,14 @@ void Sampler::trim(Key key, double level) {
 
 std::vector<float> Sampler::listenTo(Key key, Seconds duration) {
     // Whole blocks, so that every note starts at the same place in one.
-    const auto blocks = static_cast<std::size_t>(duration * sampleRate) / Synthesiser::blockSize + 1;
-    std::vector<float> left(blocks * Synthesiser::blockSize);
+    const auto blocks = static_cast<std::size_t>(duration * sampleRate) / blockSize + 1;
+    std::vector<float> left(blocks * blockSize);
     std::vector<float> right(left.size());
     press(key, 100);
     render(left, right);
 
     fluid_synth_all_sounds_off(synth_.get(), -1);
-    std::array<float, Synthesiser::blockSize> rest{};
+    std::array<float, blockSize> rest{};
     render(rest, rest);
     return left;
 }

@@ -1,5 +1,8 @@
 #include "desktop/sound_device.h"
 
+#include <csignal>
+#include <cstdlib>
+
 #include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -26,15 +29,20 @@ private:
     int original_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
 };
 
-/// 16 ms. The device asks this often even when all is silent, which is all the app costs at rest.
-constexpr Uint16 bufferSamples = 768;
-
 class SdlSoundDevice final : public SoundDevice {
 public:
     explicit SdlSoundDevice(SDL_AudioDeviceID id) : id_(id) { SDL_PauseAudioDevice(id_, 0); }
     SdlSoundDevice(const SdlSoundDevice&) = delete;
     SdlSoundDevice& operator=(const SdlSoundDevice&) = delete;
-    ~SdlSoundDevice() override { SDL_CloseAudioDevice(id_); }
+
+    // Closing waits for the device, and a stuck one never answers. That only happens on the way out
+    // of the program, so after a second it just leaves.
+    ~SdlSoundDevice() override {
+        std::signal(SIGALRM, [](int) { std::_Exit(EXIT_SUCCESS); });
+        alarm(1);
+        SDL_CloseAudioDevice(id_);
+        alarm(0);
+    }
 
     void enqueue(std::span<const Sample> samples) override {
         SDL_QueueAudio(id_, samples.data(), static_cast<Uint32>(samples.size_bytes()));
@@ -52,8 +60,7 @@ std::unique_ptr<SoundDevice> SoundDevice::open() {
     const MutedStandardError muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
 
-    const SDL_AudioSpec wanted{
-        .freq = sampleRate, .format = AUDIO_S16SYS, .channels = 2, .samples = bufferSamples};
+    const SDL_AudioSpec wanted{.freq = sampleRate, .format = AUDIO_S16SYS, .channels = 2, .samples = helping};
     const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     return id == 0 ? nullptr : std::make_unique<SdlSoundDevice>(id);
 }

@@ -14,12 +14,10 @@ const TextStencils::Stencil& TextStencils::of(const runtime::Text& text, double 
 }
 
 TextStencils::Stencil TextStencils::cut(const runtime::Text& text) const {
-    // Shaped large, where fitting glyphs to pixels no longer matters, and then scaled down.
-    constexpr double shapedSize = 1000;
     const Owned<PangoFontDescription, pango_font_description_free> font(
         pango_font_description_from_string(std::string(runtime::typeface).c_str()));
     pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(text.weight));
-    pango_font_description_set_absolute_size(font.get(), shapedSize * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font.get(), runtime::shapingSize * PANGO_SCALE);
 
     const Owned<PangoLayout, g_object_unref> layout(pango_layout_new(context_.get()));
     pango_layout_set_font_description(layout.get(), font.get());
@@ -33,7 +31,8 @@ TextStencils::Stencil TextStencils::cut(const runtime::Text& text) const {
 
     const Context cr(cairo_create(stencil.mask.get()));
     cairo_move_to(cr.get(), -stencil.left, -stencil.top);
-    cairo_scale(cr.get(), scale_ * text.size / shapedSize, scale_ * text.size / shapedSize);
+    cairo_scale(cr.get(), scale_ * text.size / runtime::shapingSize,
+                scale_ * text.size / runtime::shapingSize);
     pango_cairo_layout_line_path(cr.get(), pango_layout_get_line_readonly(layout.get(), 0));
     cairo_fill(cr.get());
     return stencil;

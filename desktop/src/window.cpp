@@ -58,6 +58,10 @@ Window::~Window() {
     SDL_Quit();
 }
 
+bool Window::isBeingResized() const {
+    return std::chrono::steady_clock::now() - lastResize_ < std::chrono::milliseconds(120);
+}
+
 void Window::waitForInput(std::optional<runtime::Seconds> limit) {
     SDL_WaitEventTimeout(nullptr, limit ? static_cast<int>(std::ceil(*limit * 1000)) : -1);
 }
@@ -82,10 +86,9 @@ void Window::deliver(const SDL_Event& event) {
             stage_.scroll(onStage(event.wheel.mouseX, event.wheel.mouseY), -wheelStep * event.wheel.preciseY);
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                painter_.forget();
-            }
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                lastResize_ = std::chrono::steady_clock::now();
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || isBeingResized()) painter_.forget();
             break;
         default: break;
     }

@@ -11,9 +11,10 @@ constexpr double maxDistance = 10'000;
 constexpr double maxStageSide = 2'000;
 constexpr Frame maxFrames = 65'535;
 constexpr int maxDepth = 16;
-constexpr std::size_t maxElements = 100'000;
+constexpr std::size_t maxElements = 20'000;
 constexpr std::size_t maxAnimations = 32;
 constexpr std::size_t maxTextBytes = 400;
+constexpr double maxTextArea = 4'000'000;
 constexpr Seconds longestNote = 60;
 
 void require(bool condition, const char* reason) {
@@ -134,6 +135,19 @@ Extent checkSymbol(const Symbol& symbol, const Movie& movie, const std::vector<E
     return extent;
 }
 
+/// A painter keeps a picture of each text.
+void checkTextArea(const Movie& movie) {
+    double area = 0;
+    for (const Symbol& symbol : movie.symbols) {
+        for (const Drawing& drawing : symbol.drawings) {
+            for (const Figure& figure : drawing.figures) {
+                if (const auto* text = std::get_if<Text>(&figure)) area += text->width * text->size;
+            }
+        }
+    }
+    require(area <= maxTextArea, "too much text");
+}
+
 void checkNotes(const Movie& movie) {
     require(movie.notes.size() <= maxElements, "too many notes");
     require(std::ranges::is_sorted(movie.notes, {}, &Note::frame), "the notes are out of order");
@@ -157,6 +171,7 @@ void checkMovie(const Movie& movie) {
 
     std::vector<Extent> extents;
     for (const Symbol& symbol : movie.symbols) extents.push_back(checkSymbol(symbol, movie, extents));
+    checkTextArea(movie);
     checkNotes(movie);
 }
 

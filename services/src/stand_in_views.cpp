@@ -36,7 +36,7 @@ std::shared_ptr<InterstitialView> InterstitialView::load(runtime::Stage& stage) 
 }
 
 InterstitialView::InterstitialView(const runtime::ClipSetup& setup) : Clip(setup) {
-    addFrameScript(1, [this] { tapped.arm(*this, &InterstitialView::close); });
+    addFrameScript(1, [this] { interstitial_close->tapped.arm(*this, &InterstitialView::close); });
 }
 
 void InterstitialView::close() {

@@ -22,7 +22,6 @@ private:
     runtime::PlacedClip consent_decline = placed("consent_decline", {1});
 };
 
-/// A tap anywhere on it closes it.
 class InterstitialView final : public runtime::Clip {
 public:
     static std::shared_ptr<InterstitialView> load(runtime::Stage& stage);
@@ -32,6 +31,8 @@ public:
 
 private:
     void close();
+
+    runtime::PlacedClip interstitial_close = placed("interstitial_close", {1});
 };
 
 std::shared_ptr<runtime::Clip> loadBannerView(runtime::Stage& stage);

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <gmock/gmock.h>
@@ -45,8 +47,10 @@ void expectRoomForFingers(const Clip& holder, const Rect& banner) {
     for (const auto& clip : holder.children()) {
         if (!clip->isShown()) continue;
         const std::string& name = clip->name();
+        const auto named = [&](const char* prefix) { return name.starts_with(prefix); };
         if (name != "btn_funk" &&
-            (name.starts_with("btn_") || name.starts_with("button_") || name.starts_with("compas"))) {
+            std::ranges::any_of(std::array{"btn_", "button_", "compas", "consent_", "interstitial_"},
+                                named)) {
             const Rect box = clip->bounds();
             EXPECT_GE(std::min(box.width, box.height), 44) << name;
             EXPECT_TRUE(box.intersection(banner).empty()) << name;
@@ -62,7 +66,9 @@ void expectUsable(const Simulation& app) {
 
 void goBack(Simulation& app) {
     app.choose("btn_remove_child");
-    if (app.isShown("interstitial_close")) app.choose("interstitial_close");
+    if (!app.isShown("interstitial_close")) return;
+    expectUsable(app);
+    app.choose("interstitial_close");
 }
 
 TEST(App, TheTypicalRoad) {
@@ -104,8 +110,10 @@ TEST(App, WhoeverDeclinesSeesNoAdvert) {
 TEST(App, AllEightyMoviesOpenThroughTheirButtonsAndAreUsable) {
     Simulation app;
     app.wait(0.1);
-    expectUsable(app);
-    app.enter("consent_accept");
+    for (const char* control : {"consent_accept", "button_1", "btn_port"}) {
+        expectUsable(app);
+        app.choose(control);
+    }
     const auto visit = [&](const shell::LoaderButtonEntry& button) {
         SCOPED_TRACE(button.moviePath);
         app.choose(button.className);

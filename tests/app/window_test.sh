@@ -7,26 +7,47 @@ source "$(dirname "$0")/../support/drive_window.sh"
 sound_in_last_second() { (($(tail -c 192000 sound.raw | tr -d '\0' | wc -c) > 100000)); }
 silence_in_last_second() { (($(tail -c 192000 sound.raw | tr -d '\0' | wc -c) == 0)); }
 
+# Whether the pixel of the window at X Y has the colour RRGGBB. The display keeps its pixels in a file.
+pixel_is() {
+    local X Y
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    local from_end=$((4 * (1280 * (1024 - Y - $2) - X - $1)))
+    [[ $(od -An -tx4 -N4 -j $(($(stat -c %s Xvfb_screen0) - from_end)) Xvfb_screen0) == *$3 ]]
+}
+paper=fbf8f0 lit_bar=fde5b8 scroll_thumb=c25a00
+
 refuses_with_one_line() {
     if "${@:2}" 2>trace; then fail "started without $1"; fi
     [[ $(wc -l <trace) == 1 ]] && traced "$1" || fail "no single line about $1"
 }
 
-# From the launcher to a playing lesson and back, then to a link in a window half the size.
+# From the launcher to a playing lesson and back, through the instructions, and to a link in a
+# window half the size.
 printf '#!/bin/sh\necho "$#:$1" >>opened\n' >xdg-open
 chmod +x xdg-open
 start PATH="$PWD:$PATH" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=sound.raw
 enter
 click 260 220 # Lesson 12
+eventually pixel_is 100 290 $paper
 silence_in_last_second || fail "sound before any was asked for"
 click 44 850  # Play A
 click 100 350 # Bar 3
+eventually pixel_is 100 290 $lit_bar
 eventually sound_in_last_second
 click 30 80 # Back
 eventually traced "interstitial shown"
 eventually silence_in_last_second
 click 36 80 # Close the advert
-xdotool windowsize "$window" 806 446 sleep 1
+
+click 60 856 # Instructions
+eventually pixel_is 398 130 $scroll_thumb
+xdotool mousemove --window "$window" 200 400 click --repeat 50 --delay 5 5 # Wheel down
+eventually pixel_is 398 860 $scroll_thumb
+xdotool mousedown 1 mousemove_relative 0 450 # Drag back up
+eventually pixel_is 398 520 $scroll_thumb
+xdotool mouseup 1 windowsize "$window" 806 446
+eventually pixel_is 306 250 $paper
+click 315 40  # Back
 click 389 428 # Free courses
 eventually grep -qs '^1:https://.*/cursos-de-musica-gratis/en/2$' opened
 close
@@ -34,6 +55,17 @@ close
 start SDL_AUDIODRIVER=none-such
 close
 [[ $(grep -c "without sound" trace) == 1 ]] || fail "no single line about the sound device"
+
+# A device that stops taking samples: a pipe that nobody reads.
+mkfifo stuck
+exec 9<>stuck
+start SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=stuck
+enter
+click 260 220
+click 44 850
+eventually pixel_is 300 115 $lit_bar
+close
+[[ $(grep -c "without sound" trace) == 1 ]] || fail "no single line about the stuck device"
 
 refuses_with_one_line display env -u DISPLAY "$grooves"
 cp "$grooves" alone

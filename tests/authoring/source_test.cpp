@@ -53,6 +53,8 @@ TEST(LessonSource, AFaultIsReportedWithItsFileLineAndReason) {
         {lessonEnding("C | h. r e. r s 1:0"), "x.txt:11: a note falls past the loop of section d", 51},
         {lessonEnding("C | h. r s 1:10 1:12 e r", "rock", 11), "x.txt:15: the frets on string 1 would run",
          30},
+        {lessonEnding("C | w 1:0 h"), "x.txt:11: a length has no note after it"},
+        {Source::of("x.txt", "tempo 92\ntempo 60"), "x.txt:2: tempo is given twice"},
         {Source::of("x.txt", "tempo fast"), "x.txt:1: the tempo must be"},
         {Source::of("x.txt", "tempo 90\n\nC | w r"), "x.txt:3: tempo, key and band must come"},
     };
@@ -104,7 +106,7 @@ TEST(LessonSource, EachSectionHasItsOwnPlayers) {
     EXPECT_EQ(bass[56].key % 12, 3);
 }
 
-TEST(Texts, AMissingOrOverlongTextFailsTheBuild) {
+TEST(Texts, AMissingOverlongOrMisencodedTextFailsTheBuild) {
     std::string folder = testing::TempDir() + "textsXXXXXX";
     ASSERT_TRUE(mkdtemp(folder.data()));
     std::filesystem::copy(SOURCES_FOLDER, folder, std::filesystem::copy_options::recursive);
@@ -124,6 +126,8 @@ TEST(Texts, AMissingOrOverlongTextFailsTheBuild) {
                 ThrowsMessage<SourceError>(HasSubstr("esp.txt: the text list.rate is missing")));
     EXPECT_THAT([&] { authorWith("list.rate = Valora esta aplicación"); },
                 ThrowsMessage<SourceError>(HasSubstr("esp.txt:1: \"Valora esta aplicación\" is too long")));
+    EXPECT_THAT([&] { authorWith("list.rate = Val\xf3rala"); },
+                ThrowsMessage<SourceError>(HasSubstr("esp.txt:1: the file must be saved as UTF-8")));
     std::filesystem::remove_all(folder);
 }
 

@@ -2,7 +2,7 @@
 # The figures of the real program in a real window. Takes the build folder.
 set -euo pipefail
 source "$(dirname "$0")/../support/drive_window.sh"
-export LC_ALL=C SDL_AUDIODRIVER=dummy
+export LC_ALL=C SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 probe=LD_PRELOAD=$1/libprobe.so
 
 report() { printf '%-52s %8.2f %-3s %s\n' "$@"; }

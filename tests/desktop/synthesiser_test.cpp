@@ -35,10 +35,9 @@ protected:
     }
 
     Sound listen(double seconds) {
-        constexpr int block = Synthesiser::blockSize;
-        Sound sound(support::samplesIn(seconds) / block * block);
-        for (std::size_t i = 0; i < sound.size(); i += block)
-            synthesiser.render(std::span(sound).subspan(i, block));
+        Sound sound(support::samplesIn(seconds) / blockSize * blockSize);
+        for (std::size_t i = 0; i < sound.size(); i += blockSize)
+            synthesiser.render(std::span(sound).subspan(i, blockSize));
         return sound;
     }
 

@@ -85,6 +85,10 @@ TEST(MovieFile, RefusesATreeTooDeepOrTooLarge) {
     EXPECT_THROW(checkMovie(nested(8, 2, 2)), BadMovie) << "hundreds of clips, all playing";
     EXPECT_THROW(checkMovie(nested(100, 1)), BadMovie);
     EXPECT_THROW(checkMovie(nested(12, 10)), BadMovie);
+
+    Movie wordy = nested(0, 0);
+    wordy.symbols[0].drawings[0].figures.assign(20, Text{.characters = "W", .width = 2000, .size = 200});
+    EXPECT_THROW(checkMovie(wordy), BadMovie);
 }
 
 TEST(MovieFile, AMissingFileIsABadMovie) {

@@ -7,13 +7,11 @@
 namespace authoring {
 
 double textWidth(const std::string& text, const TextStyle& style) {
-    // Measured large, where fitting glyphs to pixels no longer matters.
-    constexpr double measuredSize = 1000;
     using Font = std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)>;
     const Font font(pango_font_description_from_string(std::string(runtime::typeface).c_str()),
                     pango_font_description_free);
     pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(style.weight));
-    pango_font_description_set_absolute_size(font.get(), measuredSize * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font.get(), runtime::shapingSize * PANGO_SCALE);
 
     const std::unique_ptr<PangoContext, decltype(&g_object_unref)> context(
         pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref);
@@ -24,7 +22,7 @@ double textWidth(const std::string& text, const TextStyle& style) {
 
     int width = 0;
     pango_layout_get_pixel_size(layout.get(), &width, nullptr);
-    return width * style.size / measuredSize;
+    return width * style.size / runtime::shapingSize;
 }
 
 }  // namespace authoring

@@ -37,8 +37,8 @@ Canvas cover() {
 
 }  // namespace
 
-// The button is one clip with two looks. Until it is first tapped it spans the footer; from then on
-// it keeps to the corner that the content movie leaves free.
+// The button is one clip with two looks. Until it is first tapped it is wide, and stands where a
+// double tap does no harm; from then on it keeps to the corner that the content movie leaves free.
 runtime::Movie launcherMovie(const AllTexts& all) {
     constexpr Frame wideLook = 1;
     constexpr Frame cornerLook = 2;
@@ -46,10 +46,11 @@ runtime::Movie launcherMovie(const AllTexts& all) {
     const Rect corner = theme::powerButton;
     const Rect besideCorner = narrowed(theme::footer, 0, corner.width);
 
+    const Rect pill{theme::footer.x, corner.y - 84, theme::footer.width, 60};
     Canvas wide;
-    wide.fill(theme::footer, theme::amber, corner.height / 2)
-        .label(start, theme::caption.in(theme::night), narrowed(besideCorner, 16, 0))
-        .icon(icons::power, corner.centre() - Point{2, 0}, 22, theme::night);
+    wide.fill(pill, theme::amber, pill.height / 2)
+        .label(start, {14, theme::semibold, theme::night}, narrowed(pill, 14, 44))
+        .icon(icons::power, {pill.right() - 30, pill.centre().y}, 22, theme::night);
     Canvas round;
     round.fill(corner, theme::surface, corner.height / 2)
         .icon(icons::power, corner.centre(), 22, theme::amber);

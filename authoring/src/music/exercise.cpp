@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -108,9 +109,11 @@ Bar parseBar(const Source::Line& line, const Exercise& soFar) {
     return bar;
 }
 
-void parseHeading(const Source::Line& line, Exercise& exercise) {
+void parseHeading(const Source::Line& line, Exercise& exercise, std::set<std::string>& given) {
     const std::string name = line.text.substr(0, line.text.find_first_of(" \t"));
     const std::string value = trimmed(line.text.substr(name.size()));
+    if (!given.insert(name).second) throw SourceError(line.where, name + " is given twice");
+
     if (name == "tempo") {
         exercise.tempo = numberWithin(value, slowestTempo, fastestTempo).value_or(0);
         if (exercise.tempo == 0) {
@@ -136,12 +139,20 @@ void parseHeading(const Source::Line& line, Exercise& exercise) {
 std::vector<Stroke> parseStrokes(std::string_view notes, const Location& where, const Stroke* before) {
     std::vector<Stroke> strokes;
     std::optional<int> length;
+    bool lengthUnused = false;
+    const auto requireLengthUsed = [&] {
+        if (lengthUnused) throw SourceError(where, "a length has no note after it");
+    };
+
     std::istringstream stream{std::string(notes)};
     for (std::string word; stream >> word;) {
         if (const auto named = lengthNamed(word)) {
+            requireLengthUsed();
             length = named;
+            lengthUnused = true;
             continue;
         }
+        lengthUnused = false;
         if (!length) throw SourceError(where, "a bar starts with a length, not with " + inQuotes(word));
 
         Stroke stroke{
@@ -154,16 +165,18 @@ std::vector<Stroke> parseStrokes(std::string_view notes, const Location& where, 
         requireVisibleBeat(stroke, where);
         strokes.push_back(stroke);
     }
+    requireLengthUsed();
     return strokes;
 }
 
 Exercise parseExercise(const Source& source, int barCount) {
     Exercise exercise;
+    std::set<std::string> headings;
     for (const Source::Line& line : source.lines) {
         if (line.text.find('|') == std::string::npos) {
             if (!exercise.bars.empty()) throw SourceError(line.where, "expected a chord and a |");
-            parseHeading(line, exercise);
-        } else if (exercise.tempo == 0 || exercise.key.rootName.empty() || !exercise.band) {
+            parseHeading(line, exercise, headings);
+        } else if (headings.size() < 3) {
             throw SourceError(line.where, "tempo, key and band must come before the first bar");
         } else {
             exercise.bars.push_back(parseBar(line, exercise));

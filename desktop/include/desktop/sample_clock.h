@@ -15,8 +15,8 @@ namespace desktop {
 /// device, or while it takes none, the wall clock decides and the samples are dropped.
 class SampleClock {
 public:
-    /// How far the sound is rendered ahead of the device: 40 ms.
-    static constexpr int lead = sampleRate / 25;
+    /// How far the sound is rendered ahead of the device, and so how late a stop is heard.
+    static constexpr int lead = 2 * SoundDevice::helping;
 
     /// `device` may be null.
     SampleClock(std::unique_ptr<SoundDevice> device, services::Trace& trace);

@@ -10,6 +10,10 @@ namespace desktop {
 /// A queue of samples that something plays.
 class SoundDevice {
 public:
+    /// How many samples the device takes at a time: 16 ms. It does so even when all is silent, which
+    /// is all that the app costs at rest.
+    static constexpr int helping = 768;
+
     /// The system's default output, or null if there is none.
     static std::unique_ptr<SoundDevice> open();
 

@@ -12,9 +12,6 @@ namespace desktop {
 /// Turns notes into samples. Until it has a sound bank, it renders silence.
 class Synthesiser final : public runtime::SoundOutput {
 public:
-    /// Notes start and end on multiples of this many samples.
-    static constexpr int blockSize = 64;
-
     Synthesiser();
     ~Synthesiser() override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,8 @@ public:
     ~Window();
 
     bool isOpen() const { return open_; }
+    /// Whether its size has changed within the last moment.
+    bool isBeingResized() const;
 
     /// Sleeps until there is input, or at most for `limit`.
     static void waitForInput(std::optional<runtime::Seconds> limit);
@@ -35,6 +38,7 @@ private:
     SDL_Window* window_ = nullptr;
     Painter painter_;
     bool open_ = true;
+    std::chrono::steady_clock::time_point lastResize_;
 };
 
 }  // namespace desktop

@@ -51,7 +51,10 @@ struct Path {
     double stroke = 0;  ///< The width of the line; 0 fills the shape.
 };
 
+// Whoever measures a text and whoever paints it must agree on its width. Both shape it in this face
+// at this size, where fitting glyphs to pixels no longer matters, and scale it down.
 inline constexpr std::string_view typeface = "Inter";
+inline constexpr double shapingSize = 1000;
 
 /// One line, already measured and placed.
 struct Text {
