@@ -47,7 +47,8 @@ runtime::MovieCode App::codeFor(std::string_view moviePath) const {
     return {};
 }
 
-bool App::loadSounds(const std::filesystem::path& bank) {
+bool App::loadSounds() {
+    const std::filesystem::path bank = builtInSoundBank();
     if (synthesiser_.loadBank(bank)) return true;
     services_.trace.write("Cannot read the sound bank " + bank.string() + "; carrying on without sound");
     return false;

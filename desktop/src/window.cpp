@@ -85,11 +85,12 @@ void Window::deliver(const SDL_Event& event) {
         case SDL_MOUSEWHEEL:
             stage_.scroll(onStage(event.wheel.mouseX, event.wheel.mouseY), -wheelStep * event.wheel.preciseY);
             break;
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                lastResize_ = std::chrono::steady_clock::now();
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || isBeingResized()) painter_.forget();
+        case SDL_WINDOWEVENT: {
+            const bool resized = event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+            if (resized) lastResize_ = std::chrono::steady_clock::now();
+            if (resized || event.window.event == SDL_WINDOWEVENT_EXPOSED) painter_.forget();
             break;
+        }
         default: break;
     }
 }

@@ -24,7 +24,7 @@ public:
     runtime::Stage& stage() { return stage_; }
 
     /// Takes a moment. If the bank cannot be read, the app says so on the trace and stays silent.
-    bool loadSounds(const std::filesystem::path& bank = builtInSoundBank());
+    bool loadSounds();
 
     /// Lets exactly the time of these samples pass, and fills them with what is heard in it.
     void play(std::span<desktop::Sample> samples);

@@ -52,7 +52,7 @@ void drawTransportFace(Canvas& canvas, Rect area, std::optional<SectionLetter> s
     drawSectionIcons(canvas, *section, centre - Point{0, 10}, color, ground);
 
     const TextStyle style = theme::caption.in(color);
-    std::string name(1, static_cast<char>(static_cast<char>(*section) - 'a' + 'A'));
+    std::string name(1, static_cast<char>('A' + alphabeticalIndex(*section)));
     if (tempo) name += "  " + std::to_string(*tempo);
     constexpr double playWidth = 13;
     const Point left{centre.x - (playWidth + textWidth(name, style)) / 2, centre.y + 19};

@@ -38,7 +38,7 @@ Frame frameHolding(double position) {
 /// Without a section, the stop button's.
 Rect transportArea(std::optional<SectionLetter> section) {
     constexpr int count = 5;
-    return column(theme::transport, section ? static_cast<char>(*section) - 'a' : count - 1, count, 5);
+    return column(theme::transport, section ? alphabeticalIndex(*section) : count - 1, count, 5);
 }
 
 Canvas countInPicture(int currentBeat) {

@@ -18,6 +18,11 @@ inline constexpr Frame parkFrame = 2;
 
 enum class SectionLetter : char { a = 'a', b = 'b', c = 'c', d = 'd' };
 
+/// 0 for a, up to 3 for d. This is not the order of the sections on the timeline.
+constexpr int alphabeticalIndex(SectionLetter letter) {
+    return static_cast<char>(letter) - 'a';
+}
+
 /// What the root does once a play button has sent it to its target.
 enum class PlayMode { play, stop };
 

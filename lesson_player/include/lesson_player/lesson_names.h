@@ -28,7 +28,7 @@ constexpr TransportNames playButtonNames(SectionLetter letter) {
         {"CLIPPLAYC_18", "button_play_blues_c"},
         {"CLIPPLAYD_19", "button_play_blues_d"},
     }};
-    return names.at(static_cast<char>(letter) - 'a');
+    return names.at(alphabeticalIndex(letter));
 }
 
 inline constexpr TransportNames stopButtonNames{"CLIPPARARA_25", "button_stop_blues"};
