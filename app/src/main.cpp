@@ -16,6 +16,8 @@ using runtime::Seconds;
 /// While anything moves or sounds, the device is topped up this often, and painted every other time.
 constexpr Seconds tickInterval = 0.008;
 constexpr Seconds paintInterval = 0.015;
+/// How long painting afresh after a resize may take on a large display.
+constexpr Seconds slowestPaint = 0.25;
 
 class Stopwatch {
 public:
@@ -37,14 +39,17 @@ std::unique_ptr<desktop::SoundDevice> startSound(app::App& app, services::Trace&
 }
 
 void run(app::App& app, desktop::Window& window, desktop::SampleClock& clock) {
+    const auto play = [&](std::span<desktop::Sample> samples) { app.play(samples); };
+    const auto timeToNextTick = [&] { return clock.isWatchingDevice() ? 0 : app.timeToNextChange(); };
+
     Stopwatch stopwatch;
     Seconds sincePaint = 0;
     while (window.isOpen()) {
         const Seconds elapsed = stopwatch.lap();
         sincePaint += elapsed;
-        if (app.timeToNextChange() == 0) clock.tick(elapsed, [&](auto samples) { app.play(samples); });
+        if (timeToNextTick() == 0) clock.tick(elapsed, play, window.isBeingResized() ? slowestPaint : 0);
 
-        const std::optional<Seconds> stillFor = app.timeToNextChange();
+        const std::optional<Seconds> stillFor = timeToNextTick();
         const bool busy = stillFor == 0;
         // Painting afresh for every step of a resize would starve the sound.
         if (!busy || (sincePaint >= paintInterval && !window.isBeingResized())) {
@@ -53,8 +58,11 @@ void run(app::App& app, desktop::Window& window, desktop::SampleClock& clock) {
         }
 
         desktop::Window::waitForInput(busy ? tickInterval : stillFor);
-        // Time spent asleep passes in silence, before the input that ended it.
-        if (!busy) app.stage().advance(std::min(stopwatch.lap(), stillFor.value_or(0)));
+        if (!busy) {
+            clock.rest();
+            // Time spent asleep passes in silence, before the input that ended it.
+            app.stage().advance(std::min(stopwatch.lap(), stillFor.value_or(0)));
+        }
         window.deliverInput();
     }
 }
