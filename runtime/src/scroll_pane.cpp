@@ -11,9 +11,27 @@ ScrollPane::ScrollPane(const ClipSetup& setup)
       thumb_(placed(Scrolling::thumbName, {1})) {}
 
 void ScrollPane::scrollBy(double distance) {
-    scrolled_ = std::clamp(scrolled_ + distance, 0.0, settings_.contentTravel);
+    scrollTo(scrolled_ + distance);
+}
+
+void ScrollPane::grab(Point at) {
+    const bool onThumb = settings_.thumbTravel > 0 && thumb_->bounds().contains(at);
+    thumbGrip_ = onThumb ? std::optional(at.y - thumbOffset()) : std::nullopt;
+}
+
+void ScrollPane::drag(Point from, Point to) {
+    if (!thumbGrip_) return scrollBy(from.y - to.y);
+    scrollTo((to.y - *thumbGrip_) * settings_.contentTravel / settings_.thumbTravel);
+}
+
+void ScrollPane::scrollTo(double distance) {
+    scrolled_ = std::clamp(distance, 0.0, settings_.contentTravel);
     content_->setOffset({0, -scrolled_});
-    thumb_->setOffset({0, settings_.thumbTravel * scrolled_ / settings_.contentTravel});
+    thumb_->setOffset({0, thumbOffset()});
+}
+
+double ScrollPane::thumbOffset() const {
+    return settings_.thumbTravel * scrolled_ / settings_.contentTravel;
 }
 
 }  // namespace runtime

@@ -114,7 +114,9 @@ void Stage::stopAllSounds() {
 // Pointer
 
 void Stage::press(Point at) {
-    press_ = Press{.last = at, .pane = paneAt(at)};
+    const auto pane = paneAt(at);
+    if (pane) pane->grab(at);
+    press_ = Press{.last = at, .pane = pane};
 }
 
 void Stage::move(Point to) {
@@ -123,8 +125,8 @@ void Stage::move(Point to) {
     if (!press_->dragging && std::hypot(moved.x, moved.y) <= tapSlop) return;
 
     press_->dragging = true;
+    if (const auto pane = press_->pane.lock()) pane->drag(press_->last, to);
     press_->last = to;
-    if (const auto pane = press_->pane.lock()) pane->scrollBy(-moved.y);
 }
 
 void Stage::release(Point at) {

@@ -104,6 +104,13 @@ TEST(ScrollPane, FollowsDragAndWheelWithinItsEndsAndClipsItsContent) {
     EXPECT_EQ(positions(), std::pair(-200.0, 50.0));
     test.stage.scroll({50, 50}, -999);
     EXPECT_EQ(positions(), std::pair(0.0, 0.0));
+
+    test.stage.press({5, 5});
+    test.stage.move({5, 25});
+    EXPECT_EQ(positions(), std::pair(-80.0, 20.0)) << "the thumb goes with the pointer";
+    test.stage.move({5, 500});
+    test.stage.release({60, 35});
+    EXPECT_EQ(positions(), std::pair(-120.0, 30.0)) << "and waits for it at the end of its track";
 }
 
 }  // namespace

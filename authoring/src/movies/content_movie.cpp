@@ -20,7 +20,7 @@ constexpr Rect chipRow{theme::stage.right() - margin - languageCount * chipSide,
                        languageCount* chipSide, chipSide};
 
 constexpr Rect groupLabelArea(int group) {
-    return {margin + 2, theme::header.bottom() + 72.0 * group, theme::stage.width - 2 * margin, 18};
+    return {margin + 2, theme::header.bottom() + 71.5 * group, theme::stage.width - 2 * margin, 18};
 }
 
 constexpr Rect tileArea(int lessonIndex) {
@@ -28,6 +28,9 @@ constexpr Rect tileArea(int lessonIndex) {
     return column({margin, y, theme::stage.width - 2 * margin, 46}, lessonIndex % theme::lessonsPerGroup,
                   theme::lessonsPerGroup, 4);
 }
+
+static_assert(tileArea(shell::lessonButtons.size() - 1).bottom() < theme::transport.y,
+              "a double tap on a tile must not start the lesson that it opens");
 
 Canvas footerButton(int index, const Words& words) {
     constexpr double gap = 4;

@@ -63,6 +63,14 @@ public:
         explain(name, drawNotes(staff, notes));
     }
 
+    /// Something from a lesson's header, and beside it what it means.
+    void headerSign(const std::string& name, const std::string& shown, const Icon* before = nullptr) {
+        const Point at{left + signWidth / 2 + (before ? 10 : 0), y_ + 13};
+        const double shownWidth = canvas_.text(shown, theme::label.in(theme::ink), at, Align::centre);
+        if (before) canvas_.icon(*before, {at.x - shownWidth / 2 - 10, at.y - 1}, 20, theme::ink);
+        explain(name, y_ + 26);
+    }
+
     void swingSign(const std::string& name) {
         canvas_.icon(icons::swing, {left + signWidth / 2, y_ + 26}, 28, theme::ink);
         explain(name, y_ + 52);
@@ -109,6 +117,11 @@ Article write(const Texts& texts) {
     article.button("help.stop", std::nullopt);
     article.section("help.bars");
 
+    article.heading("help.header");
+    article.headerSign("help.key", "Am");
+    article.headerSign("help.metre", "4/4");
+    article.headerSign("help.tempo", "= 92", &icons::quarterNote);
+
     article.section("help.tab");
     article.bar("q 6:0 5:2 4:2 3:0+2:0+1:0");
 
@@ -136,6 +149,7 @@ runtime::Movie instructionsMovie(const Texts& texts) {
     const double height = article.bottom() - viewport.y;
     const Rect track{card.right() - 10, viewport.y + 8, 4, viewport.height - 16};
     const Rect thumb{track.x, track.y, track.width, track.height * viewport.height / height};
+    const Canvas handle = Canvas().fill(narrowed(thumb, -10, -6), theme::clear).fill(thumb, theme::rust, 2);
 
     MovieBuilder movie;
     const SymbolId content = movie.add(article.canvas());
@@ -146,7 +160,7 @@ runtime::Movie instructionsMovie(const Texts& texts) {
                                 .fill(viewport, theme::clear)
                                 .fill(track, theme::blend(theme::paper, theme::rule, 0.4), 2))
                       .place(runtime::Scrolling::contentName, content)
-                      .place(runtime::Scrolling::thumbName, movie.add(Canvas().fill(thumb, theme::rust, 2))));
+                      .place(runtime::Scrolling::thumbName, movie.add(handle)));
 
     Canvas page;
     drawPageTitle(page, texts["help.title"]);

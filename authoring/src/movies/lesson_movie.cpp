@@ -18,8 +18,6 @@ namespace {
 
 using namespace lesson_player;
 
-constexpr FrameSpan atRest{restFrame, parkFrame};
-
 FrameSpan framesOf(const SectionFrames& section) {
     return {section.playTarget, section.loopFrame};
 }
@@ -165,14 +163,12 @@ private:
         return last + 1;
     }
 
-    /// Each section has its own buttons over the same bars. At rest they are those of section a.
+    /// Each section has its own buttons over the same bars, for as long as its play button is lit.
     void placeBarButtons() {
         for (int bar = 0; bar < table_.barCount; ++bar) {
             const SymbolId area = movie_.add(Canvas().fill(page_.cell(bar), theme::clear));
             for (const SectionFrames& section : table_.sections) {
-                std::vector<Pose> poses{{framesOf(section)}};
-                if (section.letter == SectionLetter::a) poses.push_back({atRest});
-                root_.place(barButtonName(bar + 1, section.letter), area, poses);
+                root_.place(barButtonName(bar + 1, section.letter), area, {{framesOf(section)}});
             }
         }
     }
