@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <utility>
@@ -67,6 +68,11 @@ void run(app::App& app, desktop::Window& window, desktop::SampleClock& clock) {
     }
 }
 
+int reportFailure(const std::exception& error) {
+    std::cerr << "grooves: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main() try {
@@ -77,9 +83,13 @@ int main() try {
     desktop::Window window("Seventy Grooves", app.stage());
     window.paint();
     desktop::SampleClock clock(startSound(app, trace), trace);
-    run(app, window, clock);
-    return 0;
+    try {
+        run(app, window, clock);
+    } catch (const std::exception& error) {
+        // Unwinding would close the sound device, and a stuck one ends the program as if all were well.
+        std::_Exit(reportFailure(error));
+    }
+    return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-    std::cerr << "grooves: " << error.what() << '\n';
-    return 1;
+    return reportFailure(error);
 }

@@ -7,6 +7,7 @@
 #include "runtime/movie_file.h"
 #include "shell_tables/languages.h"
 #include "shell_tables/loader_buttons.h"
+#include "stand_in_names/names.h"
 
 namespace authoring {
 
@@ -26,9 +27,9 @@ Movies authorShell(const std::filesystem::path& sources) {
     }
     movies.emplace(shell::launcher::moviePath, launcherMovie(all));
     movies.emplace(shell::content::moviePath, contentMovie(all));
-    movies.emplace("stand_ins/banner", bannerMovie(all));
-    movies.emplace("stand_ins/consent", consentMovie(all));
-    movies.emplace("stand_ins/interstitial", interstitialMovie(all));
+    movies.emplace(services::banner_view::moviePath, bannerMovie(all));
+    movies.emplace(services::consent_form::moviePath, consentMovie(all));
+    movies.emplace(services::interstitial_view::moviePath, interstitialMovie(all));
     return movies;
 }
 

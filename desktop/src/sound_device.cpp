@@ -36,7 +36,7 @@ public:
     SdlSoundDevice& operator=(const SdlSoundDevice&) = delete;
 
     // Closing waits for the device, and a stuck one never answers. That only happens on the way out
-    // of the program, so after a second it just leaves.
+    // of a program that has succeeded, so after a second it just leaves.
     ~SdlSoundDevice() override {
         std::signal(SIGALRM, [](int) { std::_Exit(EXIT_SUCCESS); });
         alarm(1);

@@ -4,8 +4,6 @@
 #include <string>
 #include <tuple>
 
-#include <pango/pangocairo.h>
-
 #include "cairo_objects.h"
 #include "runtime/movie.h"
 
@@ -30,8 +28,6 @@ public:
 private:
     Stencil cut(const runtime::Text& text) const;
 
-    Owned<PangoContext, g_object_unref> context_{
-        pango_font_map_create_context(pango_cairo_font_map_get_default())};
     double scale_ = 0;
     std::map<std::tuple<std::string, double, double, int>, Stencil, std::less<>> stencils_;
 };

@@ -15,7 +15,6 @@ constexpr std::size_t maxElements = 20'000;
 constexpr std::size_t maxAnimations = 32;
 constexpr std::size_t maxTextBytes = 400;
 constexpr double maxTextArea = 4'000'000;
-constexpr Seconds longestNote = 60;
 
 void require(bool condition, const char* reason) {
     if (!condition) throw BadMovie(reason);
@@ -153,7 +152,7 @@ void checkNotes(const Movie& movie) {
     require(std::ranges::is_sorted(movie.notes, {}, &Note::frame), "the notes are out of order");
     for (const Note& note : movie.notes) {
         requireWithin(note.frame, 1, movie.root().frameCount + 1, "note frame");
-        requireWithin(note.length / movie.rate, 0, longestNote, "note length");
+        requireWithin(note.length / movie.rate, 0, Note::longest, "note length");
         requireWithin(static_cast<int>(note.instrument), 0, static_cast<int>(Instrument::drums),
                       "instrument");
         requireWithin(note.key, 0, 127, "key");

@@ -4,10 +4,10 @@ namespace services {
 namespace {
 
 template <class View>
-std::shared_ptr<View> loadView(runtime::Stage& stage, const std::string& path, std::string_view className) {
+std::shared_ptr<View> loadView(runtime::Stage& stage, std::string_view path, std::string_view className) {
     try {
         return std::static_pointer_cast<View>(
-            stage.instantiate(path, {.root = runtime::clipClass<View>(className)}));
+            stage.instantiate(std::string(path), {.root = runtime::clipClass<View>(className)}));
     } catch (const runtime::BadMovie&) {
         return nullptr;
     }
@@ -16,7 +16,7 @@ std::shared_ptr<View> loadView(runtime::Stage& stage, const std::string& path, s
 }  // namespace
 
 std::shared_ptr<ConsentForm> ConsentForm::load(runtime::Stage& stage) {
-    return loadView<ConsentForm>(stage, "stand_ins/consent", "ConsentForm");
+    return loadView<ConsentForm>(stage, consent_form::moviePath, consent_form::className);
 }
 
 ConsentForm::ConsentForm(const runtime::ClipSetup& setup) : Clip(setup) {
@@ -32,7 +32,7 @@ void ConsentForm::close(bool accepted) {
 }
 
 std::shared_ptr<InterstitialView> InterstitialView::load(runtime::Stage& stage) {
-    return loadView<InterstitialView>(stage, "stand_ins/interstitial", "InterstitialView");
+    return loadView<InterstitialView>(stage, interstitial_view::moviePath, interstitial_view::className);
 }
 
 InterstitialView::InterstitialView(const runtime::ClipSetup& setup) : Clip(setup) {
@@ -45,7 +45,7 @@ void InterstitialView::close() {
 }
 
 std::shared_ptr<runtime::Clip> loadBannerView(runtime::Stage& stage) {
-    return loadView<runtime::Clip>(stage, "stand_ins/banner", "");
+    return loadView<runtime::Clip>(stage, banner_view::moviePath, "");
 }
 
 }  // namespace services

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "runtime/stage.h"
+#include "stand_in_names/names.h"
 
 // Each `load` gives null if the view's movie is missing or damaged. A view shows once it is added
 // to the display, and the two that take taps leave it by themselves.
@@ -18,8 +19,8 @@ public:
 private:
     void close(bool accepted);
 
-    runtime::PlacedClip consent_accept = placed("consent_accept", {1});
-    runtime::PlacedClip consent_decline = placed("consent_decline", {1});
+    runtime::PlacedClip consent_accept = placed(consent_form::acceptButton, {1});
+    runtime::PlacedClip consent_decline = placed(consent_form::declineButton, {1});
 };
 
 class InterstitialView final : public runtime::Clip {
@@ -32,7 +33,7 @@ public:
 private:
     void close();
 
-    runtime::PlacedClip interstitial_close = placed("interstitial_close", {1});
+    runtime::PlacedClip interstitial_close = placed(interstitial_view::closeButton, {1});
 };
 
 std::shared_ptr<runtime::Clip> loadBannerView(runtime::Stage& stage);

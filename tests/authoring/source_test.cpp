@@ -31,6 +31,9 @@ TEST(LessonSource, AFaultIsReportedWithItsFileLineAndReason) {
         const char* message;
         int lesson = 1;
     };
+    std::string endlessTie = "tempo 50\nkey C\nband rock\nC | w r\nC | w 1:0\n";
+    for (int bar = 3; bar <= 12; ++bar) endlessTie += "C | w ~\n";
+
     const std::vector<Case> cases{
         {lessonEnding("C | q 1:0 1:0 1:0 e 1:0"), "x.txt:11: the bar has 3.5 beats"},
         {lessonEnding("C | w 1:0 1:0"), "x.txt:11: the bar has 8 beats"},
@@ -54,6 +57,7 @@ TEST(LessonSource, AFaultIsReportedWithItsFileLineAndReason) {
         {lessonEnding("C | h. r s 1:10 1:12 e r", "rock", 11), "x.txt:15: the frets on string 1 would run",
          30},
         {lessonEnding("C | w 1:0 h"), "x.txt:11: a length has no note after it"},
+        {Source::of("x.txt", endlessTie), "x.txt:5: a note is tied for too long", 25},
         {Source::of("x.txt", "tempo 92\ntempo 60"), "x.txt:2: tempo is given twice"},
         {Source::of("x.txt", "tempo fast"), "x.txt:1: the tempo must be"},
         {Source::of("x.txt", "tempo 90\n\nC | w r"), "x.txt:3: tempo, key and band must come"},

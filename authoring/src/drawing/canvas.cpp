@@ -4,7 +4,7 @@
 #include <numbers>
 #include <sstream>
 
-#include "drawing/text_width.h"
+#include "lettering/line.h"
 
 namespace authoring {
 namespace {
@@ -78,6 +78,10 @@ SourceError tooLong(const Words& words) {
 }
 
 }  // namespace
+
+double textWidth(const std::string& text, const TextStyle& style) {
+    return lettering::Line(text, style.size, style.weight).width();
+}
 
 Canvas& Canvas::fill(Rect rect, Color color, double radius) {
     return outline(rect, color, radius, 0);

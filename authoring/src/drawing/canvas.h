@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct Icon {
 };
 
 enum class Align { left, centre, right };
+
+double textWidth(const std::string& text, const TextStyle& style);
 
 /// Collects figures, lowest first.
 class Canvas {

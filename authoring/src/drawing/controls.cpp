@@ -3,7 +3,6 @@
 #include <string>
 
 #include "drawing/icons.h"
-#include "drawing/text_width.h"
 
 namespace authoring {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "drawing/controls.h"
 #include "drawing/icons.h"
-#include "drawing/text_width.h"
 #include "movies/movie_builder.h"
 #include "movies/shell_movies.h"
 #include "shell_tables/languages.h"

@@ -72,7 +72,7 @@ public:
         placeTransportButton(stopButtonNames, std::nullopt, std::nullopt);
 
         runtime::Movie movie = movie_.finish(root_, rate_);
-        movie.notes = arrange(exercise_, table_);
+        movie.notes = arrange(exercise_, table_, rate_);
         return movie;
     }
 

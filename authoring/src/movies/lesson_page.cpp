@@ -26,9 +26,44 @@ namespace {
 
 using Layout = LessonPage::Layout;
 
-constexpr Layout roomy{2, {0, 44}, 17.5, 19, 14, {7, 21}, {24, 20}, 16, 14, {178, 20}};
-constexpr Layout twelveBars{2, {0, 27}, 12.8, 14, 13, {6, 11.5}, {25, 11}, 13, 12, {180, 11}};
-constexpr Layout barToALine{1, {52, 9}, 11.2, 13, 13, {5, 13}, {4, 37}, 15, 10.5, {14, 63}};
+constexpr Layout roomy{
+    .columns = 2,
+    .staffAt = {0, 44},
+    .stringPitch = 17.5,
+    .stemLength = 19,
+    .digitSize = 14,
+    .numberAt = {7, 21},
+    .chordAt = {24, 20},
+    .chordSize = 16,
+    .qualitySize = 14,
+    .playMarkAt = {178, 20},
+};
+
+constexpr Layout twelveBars{
+    .columns = 2,
+    .staffAt = {0, 27},
+    .stringPitch = 12.8,
+    .stemLength = 14,
+    .digitSize = 13,
+    .numberAt = {6, 11.5},
+    .chordAt = {25, 11},
+    .chordSize = 13,
+    .qualitySize = 12,
+    .playMarkAt = {180, 11},
+};
+
+constexpr Layout barToALine{
+    .columns = 1,
+    .staffAt = {52, 9},
+    .stringPitch = 11.2,
+    .stemLength = 13,
+    .digitSize = 13,
+    .numberAt = {5, 13},
+    .chordAt = {4, 37},
+    .chordSize = 15,
+    .qualitySize = 10.5,
+    .playMarkAt = {14, 63},
+};
 
 constexpr Rect printedArea = theme::lessonCard.grownBy(-4);
 

@@ -2,6 +2,7 @@
 #include "drawing/icons.h"
 #include "movies/movie_builder.h"
 #include "movies/shell_movies.h"
+#include "stand_in_names/names.h"
 
 namespace authoring {
 
@@ -52,10 +53,10 @@ runtime::Movie consentMovie(const AllTexts& all) {
         movie.add(button(inside.bottom() - 110, theme::amber, "placeholder.accept", theme::night));
     const SymbolId decline =
         movie.add(button(inside.bottom() - 50, theme::surface, "placeholder.decline", theme::chalk));
-    return movie.finish(SymbolBuilder(1, "ConsentForm")
+    return movie.finish(SymbolBuilder(1, services::consent_form::className)
                             .draw(form)
-                            .place("consent_accept", accept)
-                            .place("consent_decline", decline));
+                            .place(services::consent_form::acceptButton, accept)
+                            .place(services::consent_form::declineButton, decline));
 }
 
 runtime::Movie interstitialMovie(const AllTexts& all) {
@@ -75,8 +76,9 @@ runtime::Movie interstitialMovie(const AllTexts& all) {
     close.disc(corner, 24, theme::chalk).icon(icons::close, corner, 20, theme::night);
 
     MovieBuilder movie;
-    return movie.finish(
-        SymbolBuilder(1, "InterstitialView").draw(advert).place("interstitial_close", movie.add(close)));
+    return movie.finish(SymbolBuilder(1, services::interstitial_view::className)
+                            .draw(advert)
+                            .place(services::interstitial_view::closeButton, movie.add(close)));
 }
 
 }  // namespace authoring

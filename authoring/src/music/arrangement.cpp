@@ -178,7 +178,8 @@ std::vector<Part> partsOf(const SectionFrames& section, const Exercise& exercise
 
 }  // namespace
 
-std::vector<runtime::Note> arrange(const Exercise& exercise, const lesson_player::LessonFrameTable& table) {
+std::vector<runtime::Note> arrange(const Exercise& exercise, const lesson_player::LessonFrameTable& table,
+                                   double rate) {
     std::vector<runtime::Note> notes;
     for (const SectionFrames& section : table.sections) {
         const BeatGrid grid(section);
@@ -191,6 +192,11 @@ std::vector<runtime::Note> arrange(const Exercise& exercise, const lesson_player
                                           static_cast<char>(section.letter));
                 }
                 const double length = std::round(played.length * grid.framesPerBeat() * 100) / 100;
+                if (length / rate > runtime::Note::longest) {
+                    throw SourceError(exercise.bars.at(static_cast<int>(played.beat) / beatsPerBar).where,
+                                      std::string("a note is tied for too long to be played in section ") +
+                                          static_cast<char>(section.letter));
+                }
                 notes.push_back({frame, length, played.instrument, played.key, played.velocity});
             }
         }

@@ -17,7 +17,9 @@ constexpr bool hasGuitar(const lesson_player::SectionFrames& section) {
     return section.letter != lesson_player::SectionLetter::c;
 }
 
-/// Everything heard in the four sections, in order. Throws SourceError for a note past a loop.
-std::vector<runtime::Note> arrange(const Exercise& exercise, const lesson_player::LessonFrameTable& table);
+/// Everything heard in the four sections, in order, at `rate` frames a second. Throws SourceError for a
+/// note that falls past a loop or lasts too long.
+std::vector<runtime::Note> arrange(const Exercise& exercise, const lesson_player::LessonFrameTable& table,
+                                   double rate);
 
 }  // namespace authoring

@@ -17,6 +17,7 @@ public:
     /// The system's default output, or null if there is none.
     static std::unique_ptr<SoundDevice> open();
 
+    /// If the device is stuck, this ends the program with a status of success.
     virtual ~SoundDevice() = default;
 
     virtual void enqueue(std::span<const Sample> samples) = 0;

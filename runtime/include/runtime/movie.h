@@ -51,11 +51,6 @@ struct Path {
     double stroke = 0;  ///< The width of the line; 0 fills the shape.
 };
 
-// Whoever measures a text and whoever paints it must agree on its width. Both shape it in this face
-// at this size, where fitting glyphs to pixels no longer matters, and scale it down.
-inline constexpr std::string_view typeface = "Inter";
-inline constexpr double shapingSize = 1000;
-
 /// One line, already measured and placed.
 struct Text {
     std::string characters;
@@ -117,6 +112,8 @@ struct Symbol {
 enum class Instrument { guitar, mutedGuitar, bass, drums };
 
 struct Note {
+    static constexpr Seconds longest = 60;
+
     double frame = 1;   ///< Of the root; fractions count.
     double length = 0;  ///< In frames.
     Instrument instrument = Instrument::guitar;
