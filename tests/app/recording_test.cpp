@@ -113,13 +113,27 @@ TEST_F(Recording, PlayDLetsTheLastNoteRingOutButNotHang) {
     playFromBar(a, 2);
     wait(2);  // Into the half note on beat three.
     tap("button_play_blues_d");
-    const Sound sound = wait(6);
-    EXPECT_GT(peakOf(sound, 0.8, 1), 300);
-    EXPECT_EQ(peakOf(sound, 5), 0);
+    EXPECT_GT(peakOf(wait(1), 0.8), 300);
+    EXPECT_EQ(app.timeToNextChange(), 0) << "the program would sleep while the note rings";
+    EXPECT_EQ(peakOf(wait(5), 4), 0);
+    EXPECT_EQ(app.timeToNextChange(), std::nullopt);
+}
+
+TEST_F(Recording, TheFirstTiesAreHeard) {
+    open(16);
+    const double beat = 60.0 / 76;
+    // Beats of the bar on which a half note is struck, with a tie after it.
+    for (const auto& [bar, struckOn] : {std::pair(1, 2), {5, 2}, {7, 0}}) {
+        playFromBar(d, bar);
+        wait((struckOn + 0.25) * beat);  // Past the click.
+        const double struck = decibelsOf(wait(0.5 * beat));
+        wait(1.5 * beat);
+        EXPECT_GT(decibelsOf(wait(0.5 * beat)), struck - 15) << "bar " << bar;
+    }
 }
 
 TEST_F(Recording, TheGuitarStandsOutAndNothingClipsInLowHighOrDenseLessons) {
-    for (const int number : {9, 16, 41, 53, 70}) {
+    for (const int number : {9, 14, 16, 41, 53, 70}) {
         SCOPED_TRACE(number);
         open(number);
         playFromBar(a, 1);

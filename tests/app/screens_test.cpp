@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "authoring/source.h"
 #include "shell_tables/languages.h"
 #include "shell_tables/loader_buttons.h"
 #include "walk/simulation.h"
@@ -64,6 +65,16 @@ void expectUsable(const Simulation& app) {
     expectRoomForFingers(app.stage.display(), app.isShown("banner") ? app.shown("banner").bounds() : Rect{});
 }
 
+/// Whether the stage shows the text that has this name in a language's file.
+bool says(const Stage& stage, const std::string& language, const std::string& name) {
+    const auto lines = authoring::Source::read(SOURCES_FOLDER "/texts/" + language + ".txt").lines;
+    return std::ranges::any_of(stage.scene(), [&](const SceneItem& item) {
+        const auto* text = std::get_if<Text>(item.figure.get());
+        return text &&
+               std::ranges::count(lines, name + " = " + text->characters, &authoring::Source::Line::text) > 0;
+    });
+}
+
 void goBack(Simulation& app) {
     app.choose("btn_remove_child");
     if (!app.isShown("interstitial_close")) return;
@@ -99,6 +110,19 @@ TEST(App, TheTypicalRoad) {
                             "interstitial shown", "interstitial dismissed"));
 }
 
+TEST(App, BarsDoNotAnswerWhileNoButtonIsLit) {
+    Simulation app;
+    app.enter();
+    const Clip& lesson = app.openLesson(12);
+    app.tap("button_play_blues_a");
+    app.wait(1);
+    const Point bar = app.shown("compas3_blues1a").bounds().centre();
+    app.tap("button_stop_blues");
+    app.wait(1);
+    app.stage.tap(bar);
+    EXPECT_FALSE(lesson.isPlaying());
+}
+
 TEST(App, WhoeverDeclinesSeesNoAdvert) {
     Simulation app;
     app.enter("consent_decline");
@@ -131,23 +155,60 @@ TEST(App, AllEightyMoviesOpenThroughTheirButtonsAndAreUsable) {
     for (const auto& button : shell::lessonButtons) visit(button);
 }
 
+TEST(App, EachLanguageHasItsOwnWords) {
+    Simulation app;
+    app.enter();
+    constexpr Point instructions{60, 856};
+    constexpr Point rate{290, 856};
+    for (const std::string language : {"esp", "ing", "ital", "fran", "port"}) {
+        SCOPED_TRACE(language);
+        app.choose("btn_" + language);
+        for (const char* name : {"list.title", "group.3", "list.courses"}) {
+            EXPECT_TRUE(says(app.stage, language, name)) << name;
+        }
+        for (const auto& [button, name] : {std::pair(instructions, "help.buttons"), {rate, "rate.heading"}}) {
+            app.stage.tap(button);
+            app.wait(0.1);
+            EXPECT_TRUE(says(app.stage, language, name)) << name;
+            goBack(app);
+        }
+    }
+}
+
 TEST(App, TheLinksOpenTheirPagesAndDoubleTapsOpenNone) {
     Simulation app;
     app.enter();
     app.choose("btn_courses");
     app.choose("CLIPJALARVOTING_79");
-    for (const char* control : {"btn_guit", "btn_back", "btn_lec"}) {
+    const auto tapTwice = [&](const char* control) {
         const Point at = app.shown(control).bounds().centre();
         app.stage.tap(at);
         app.stage.tap(at);
         expectUsable(app);
+    };
+    app.choose("btn_vot");
+    app.choose("btn_pro");
+    for (const char* group : {"btn_guit", "btn_lec"}) {
+        tapTwice(group);
+        for (const char* link : {"btn_1", "btn_2", "btn_3"}) app.choose(link);
+        tapTwice("btn_back");
     }
-    app.choose("btn_2");
 
+    walk::Lines expected{"https://" GROOVES_WEB_HOST "/cursos-de-musica-gratis/en/2"};
+    for (const std::string id :
+         {GROOVES_THIS_APP_ID, GROOVES_PRO_APP_ID, GROOVES_FIRST_GROUP_APP_ID_1, GROOVES_FIRST_GROUP_APP_ID_2,
+          GROOVES_FIRST_GROUP_APP_ID_3, GROOVES_SECOND_GROUP_APP_ID_1, GROOVES_SECOND_GROUP_APP_ID_2,
+          GROOVES_SECOND_GROUP_APP_ID_3}) {
+        expected.push_back(GROOVES_STORE_BASE_ADDRESS "/store/apps/details?id=" + id);
+    }
+    EXPECT_EQ(app.opened, expected);
+}
+
+TEST(App, TheAdvertisingIdentifiersAreThoseOfTheBuild) {
     const shell::Settings settings = app::builtInSettings();
-    EXPECT_THAT(app.opened, ElementsAre("https://" + settings.webHost + "/cursos-de-musica-gratis/en/2",
-                                        settings.storeBaseAddress +
-                                            "/store/apps/details?id=" + settings.secondGroupAppIds[1]));
+    EXPECT_EQ(settings.adMobApplicationId, GROOVES_ADMOB_APPLICATION_ID);
+    EXPECT_EQ(settings.bannerAdUnitId, GROOVES_BANNER_AD_UNIT_ID);
+    EXPECT_EQ(settings.interstitialAdUnitId, GROOVES_INTERSTITIAL_AD_UNIT_ID);
 }
 
 TEST(App, NoTapFallsThroughAShownOrFailedMovie) {

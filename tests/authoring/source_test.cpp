@@ -110,6 +110,21 @@ TEST(LessonSource, EachSectionHasItsOwnPlayers) {
     EXPECT_EQ(bass[56].key % 12, 3);
 }
 
+TEST(LessonSource, TheBassClimbsTheChordThatIsWritten) {
+    // In semitones above the root.
+    const std::vector<std::tuple<std::string, int, int>> thirdsAndFifths{
+        {"C", 4, 7},   {"C7", 4, 7},  {"Cmaj7", 4, 7}, {"Cm", 3, 7},    {"Cm6", 3, 7},
+        {"Cm7", 3, 7}, {"Cm9", 3, 7}, {"Csus4", 5, 7}, {"Cm7b5", 3, 6}, {"Cdim7", 3, 6}};
+    for (const auto& [chord, third, fifth] : thirdsAndFifths) {
+        // The bar starts with two eighths on each of root, third and fifth.
+        const auto bass =
+            notesOf(lessonEnding(chord + " | w r", "boogie"), SectionLetter::c, Instrument::bass);
+        ASSERT_THAT(bass, SizeIs(64));
+        EXPECT_EQ(bass[58].key % 12, third) << chord;
+        EXPECT_EQ(bass[60].key % 12, fifth) << chord;
+    }
+}
+
 TEST(Texts, AMissingOverlongOrMisencodedTextFailsTheBuild) {
     std::string folder = testing::TempDir() + "textsXXXXXX";
     ASSERT_TRUE(mkdtemp(folder.data()));
