@@ -121,15 +121,16 @@ TEST_F(Recording, PlayDLetsTheLastNoteRingOutButNotHang) {
 
 TEST_F(Recording, TheFirstTiesAreHeard) {
     open(16);
+    playFromBar(d, 1);
     const double beat = 60.0 / 76;
-    // Beats of the bar on which a half note is struck, with a tie after it.
-    for (const auto& [bar, struckOn] : {std::pair(1, 2), {5, 2}, {7, 0}}) {
-        playFromBar(d, bar);
-        wait((struckOn + 0.25) * beat);  // Past the click.
-        const double struck = decibelsOf(wait(0.5 * beat));
-        wait(1.5 * beat);
-        EXPECT_GT(decibelsOf(wait(0.5 * beat)), struck - 15) << "bar " << bar;
+    std::vector<double> levels;  // In the middle of each beat, between the clicks.
+    while (levels.size() < 28) {
+        wait(0.25 * beat);
+        levels.push_back(decibelsOf(wait(0.5 * beat)));
+        wait(0.25 * beat);
     }
+    const double struck = levels[0];
+    for (const int tied : {4, 5, 20, 21, 26}) EXPECT_GT(levels[tied], struck - 15) << "beat " << tied;
 }
 
 TEST_F(Recording, TheGuitarStandsOutAndNothingClipsInLowHighOrDenseLessons) {
