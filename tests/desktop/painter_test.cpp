@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include <gtest/gtest.h>
 
 #include "desktop/image.h"
@@ -12,16 +10,13 @@ using namespace runtime;
 /// The smallest area that holds every pixel of this colour.
 Rect areaOf(Color color, const desktop::Pixels& pixels) {
     const auto* pixel = static_cast<const std::uint32_t*>(pixels.data);
-    Point low{1e6, 1e6};
-    Point high;
+    Rect area;
     for (int y = 0; y < pixels.height; ++y) {
         for (int x = 0; x < pixels.width; ++x) {
-            if ((*pixel++ & 0xffffff) != color >> 8) continue;
-            low = {std::min<double>(low.x, x), std::min<double>(low.y, y)};
-            high = {std::max(high.x, x + 1.0), std::max(high.y, y + 1.0)};
+            if ((*pixel++ & 0xffffff) == color >> 8) area = area.united({1.0 * x, 1.0 * y, 1, 1});
         }
     }
-    return Rect::between(low, high);
+    return area;
 }
 
 Path::Curve lineTo(Point end) {

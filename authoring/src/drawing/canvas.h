@@ -23,6 +23,7 @@ struct Icon {
 
 enum class Align { left, centre, right };
 
+/// How wide the app will draw one line of text.
 double textWidth(const std::string& text, const TextStyle& style);
 
 /// Collects figures, lowest first.

@@ -54,7 +54,7 @@ runtime::Movie launcherMovie(const AllTexts& all) {
     Canvas round;
     round.fill(corner, theme::surface, corner.height / 2)
         .icon(icons::power, corner.centre(), 22, theme::amber);
-    // Only a caption: amber is kept for what can be tapped.
+    // Only a caption: in amber it would pass for the wide button.
     Canvas pointer;
     pointer.label(start, theme::fine, narrowed(besideCorner, 0, 32), Align::right)
         .icon(icons::arrow, {corner.x - 17, corner.centre().y}, 18, theme::mist);
